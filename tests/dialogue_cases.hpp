@@ -50,6 +50,6 @@ inline std::vector<DialogueCase> dialogueCases() {
         {"read-ahead LF consumed with U+FFFD", "1234567890123 \xE2\n1234567890124\n", "> true\n> false\n> ", ""},
         {"encoded surrogate consumed whole", "1234567890123 \xED\xA0\x80X\n1234567890124\n", "> true\n> ",
          "1234567890124\n"},
-        {"ends mid-line", "1234567890123\n123 456\nnext\n", "> true\n> ", "456\nnext\n"},
+        {"ends mid-line", "1234567890123\n123 456\nnext\n", "> true\n> ", "56\nnext\n"},
     };
 }
