@@ -5,9 +5,7 @@
 namespace {
 
 // Unsigned 8-bit subtraction: a hyphen counts 253, not -3.
-int byteValue(char byte) {
-    return static_cast<std::uint8_t>(static_cast<std::uint8_t>(byte) - 48U);
-}
+int byteValue(char byte) { return static_cast<std::uint8_t>(static_cast<std::uint8_t>(byte) - 48U); }
 
 }  // namespace
 

@@ -17,6 +17,7 @@ struct DialogueCase {
 inline const std::string kTitle = "Resident registration number validator\n";
 
 inline std::vector<DialogueCase> dialogueCases() {
+    // clang-format off
     return {
         {"nothing at all", "", "> ", ""},
         {"a valid number", "1234567890123\n", "> true\n> ", ""},
@@ -53,3 +54,4 @@ inline std::vector<DialogueCase> dialogueCases() {
         {"ends mid-line", "1234567890123\n123 456\nnext\n", "> true\n> ", "56\nnext\n"},
     };
 }
+// clang-format on

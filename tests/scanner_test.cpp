@@ -1,5 +1,5 @@
-#include "memory_source.hpp"
 #include "scanner.hpp"
+#include "memory_source.hpp"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +30,7 @@ struct Case {
 const std::string kFFFD = "\xEF\xBF\xBD";
 
 std::vector<Case> cases() {
+    // clang-format off
     return {
         {"nothing", "", {{"", 0, false, 0}}},
         {"one number", "1234567890123\n", {{"1234567890123", 1, false, 14}, {"", 0, false, 14}}},
@@ -69,6 +70,7 @@ std::vector<Case> cases() {
         {"failure once the line is done", "abc\ndef", {{"abc", 1, false, 4}, {"", 0, true, 4}}, 4},
     };
 }
+// clang-format on
 
 // Chunk sizes that put chunk ends everywhere, down to one byte at a time.
 const std::vector<std::size_t> kChunkSizes = {1, 2, 3, 5, std::numeric_limits<std::size_t>::max()};

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <cstddef>
 #include <sys/types.h>
+#include <cstddef>
 
 // read(2) and write(2) with the retries every caller wants: EINTR is retried,
 // and a non-blocking descriptor's EAGAIN is waited out with poll(2) rather

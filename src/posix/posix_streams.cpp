@@ -2,8 +2,8 @@
 #include "fd_sink.hpp"
 #include "single_byte_source.hpp"
 
-#include <csignal>
 #include <unistd.h>
+#include <csignal>
 
 namespace {
 
