@@ -38,13 +38,13 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"123456789012A", false},         // a letter is never a check digit
                     Case{"12345-7890121", true},
                     Case{"12345678901234", true}));       // the 14th byte is never read
+// clang-format on
 
 TEST(CheckDigit, OnlyTheDigitThreeCompletesTheSequence) {
     for (int byte = 0; byte < 256; ++byte) {
         std::string number = "123456789012";
         number.push_back(static_cast<char>(byte));
-
-// clang-format on        EXPECT_EQ(isRRN(number), byte == '3') << "last byte " << byte;
+        EXPECT_EQ(isRRN(number), byte == '3') << "last byte " << byte;
     }
 }
 
