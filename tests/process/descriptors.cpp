@@ -74,6 +74,29 @@ std::string readUntilEnd(int fd, Deadline deadline) {
     }
 }
 
+bool readUntilShown(int fd, std::string& shown, std::string_view text, Deadline deadline) {
+    std::array<char, 4096> buffer{};
+    while (!shown.ends_with(text)) {
+        pollfd p{fd, POLLIN, 0};
+        const int ready = poll(&p, 1, millisecondsUntil(deadline));
+        if (ready < 0 && errno == EINTR) {
+            continue;
+        }
+        if (ready <= 0) {
+            return false;
+        }
+        const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+        if (n < 0 && (errno == EINTR || errno == EAGAIN)) {
+            continue;
+        }
+        if (n <= 0) {
+            return false;
+        }
+        shown.append(buffer.data(), static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
 bool readAvailable(int fd, std::string& into) {
     std::array<char, 1 << 16> buffer{};
     for (;;) {

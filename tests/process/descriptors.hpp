@@ -28,6 +28,10 @@ void writeAll(int fd, std::string_view bytes);
 // read at the deadline, so a fault fails a test rather than hanging it.
 std::string readUntilEnd(int fd, Deadline deadline);
 
+// Reads on into `shown` until it ends with `text`; false when the descriptor
+// ends first or the deadline passes.
+bool readUntilShown(int fd, std::string& shown, std::string_view text, Deadline deadline);
+
 // Reads what a non-blocking descriptor holds now; false once it has ended.
 bool readAvailable(int fd, std::string& into);
 

@@ -1,7 +1,6 @@
 #include "pseudo_terminal.hpp"
 
 #include <fcntl.h>
-#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -46,37 +45,4 @@ void setPlainLines(int terminal) {
     }
     modes.c_cc[VEOF] = kEndOfFile;
     check(tcsetattr(terminal, TCSANOW, &modes) == 0, "tcsetattr");
-}
-
-bool Screen::readSome(Deadline deadline) {
-    pollfd p{master_, POLLIN, 0};
-    const int ready = poll(&p, 1, millisecondsUntil(deadline));
-    if (ready < 0 && errno == EINTR) {
-        return true;
-    }
-    if (ready <= 0) {
-        return false;
-    }
-    std::array<char, 4096> buffer{};
-    const ssize_t n = ::read(master_, buffer.data(), buffer.size());
-    if (n > 0) {
-        shown_.append(buffer.data(), static_cast<std::size_t>(n));
-        return true;
-    }
-    // EIO: the slave side has been closed by everyone.
-    return n < 0 && errno == EINTR;
-}
-
-bool Screen::waitFor(std::string_view text, Deadline deadline) {
-    while (!shown_.ends_with(text)) {
-        if (!readSome(deadline)) {
-            return false;
-        }
-    }
-    return true;
-}
-
-void Screen::readToEnd(Deadline deadline) {
-    while (readSome(deadline)) {
-    }
 }

@@ -3,7 +3,6 @@
 #include "descriptors.hpp"
 
 #include <string>
-#include <string_view>
 
 // A pseudo-terminal pair. The master is the user's side: what is written to
 // it is typed, what is read from it is the screen. A program runs on the slave.
@@ -24,24 +23,3 @@ void setPlainLines(int terminal);
 
 inline constexpr char kEndOfFile = '\x04';
 inline constexpr char kInterrupt = '\x03';
-
-// Everything the master has shown so far.
-class Screen {
-public:
-    explicit Screen(int master) : master_(master) {}
-
-    // Reads until what has been shown ends with `text`; false at the deadline.
-    bool waitFor(std::string_view text, Deadline deadline);
-
-    // Reads until the slave side has been closed by everyone, so nothing more
-    // can come.
-    void readToEnd(Deadline deadline);
-
-    [[nodiscard]] const std::string& shown() const { return shown_; }
-
-private:
-    bool readSome(Deadline deadline);
-
-    int master_;
-    std::string shown_;
-};

@@ -39,18 +39,19 @@ public:
 
 protected:
     void type(std::string_view keys) const { writeAll(pty_.master.get(), keys); }
-    bool shows(std::string_view text) { return screen_.waitFor(text, deadline_); }
+    bool shows(std::string_view text) { return readUntilShown(pty_.master.get(), screen_, text, deadline_); }
 
-    // Waits for the program to end, then for the last of what it showed.
+    // Waits for the program to end, then reads the last of what it showed: the
+    // master reads on until every slave descriptor has been closed.
     ExitStatus end() {
         const ExitStatus status = waitForExit(pid_, deadline_);
         ended_ = true;
-        screen_.readToEnd(deadline_);
+        screen_ += readUntilEnd(pty_.master.get(), deadline_);
         errors_ = readUntilEnd(err_.get(), deadline_);
         return status;
     }
 
-    [[nodiscard]] const std::string& screen() const { return screen_.shown(); }
+    [[nodiscard]] const std::string& screen() const { return screen_; }
     [[nodiscard]] const std::string& errors() const { return errors_; }
 
     static constexpr std::string_view kTitleLine = "Resident registration number validator\r\n";
@@ -58,7 +59,7 @@ protected:
 private:
     Deadline deadline_ = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     PseudoTerminal pty_ = openPseudoTerminal();
-    Screen screen_{pty_.master.get()};
+    std::string screen_;
     UniqueFd err_;
     pid_t pid_ = -1;
     bool ended_ = false;
