@@ -44,8 +44,8 @@ protected:
     static bool makeNonBlocking(int fd) {
         return fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK) == 0;  // NOLINT(*-vararg)
     }
-    bool makeInputNonBlocking() const { return makeNonBlocking(input_.read.get()); }
-    bool makeOutputNonBlocking() const { return makeNonBlocking(output_.write.get()); }
+    [[nodiscard]] bool makeInputNonBlocking() const { return makeNonBlocking(input_.read.get()); }
+    [[nodiscard]] bool makeOutputNonBlocking() const { return makeNonBlocking(output_.write.get()); }
 
     // Fills the output pipe to the brim; returns what it holds.
     [[nodiscard]] std::string fillOutput() const {
