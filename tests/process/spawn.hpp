@@ -35,9 +35,9 @@ struct Launch {
     std::vector<std::string> command;      // the program's path, then its arguments
     std::vector<std::string> environment;  // NAME=value, set on top of ours
     std::array<int, 3> descriptors{kClosed, kClosed, kClosed};
-    // When named, the child leads a new session with this terminal as its
-    // controlling terminal, in the foreground, so the terminal's Ctrl-C
-    // reaches it.
+    // When named, the child calls setsid(2) and opens this terminal, which
+    // becomes its controlling terminal with the child in the foreground, so
+    // the terminal's Ctrl-C reaches it.
     std::string terminal;
 };
 
