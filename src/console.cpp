@@ -7,15 +7,15 @@ Console::~Console() {
     streams_->output().flush();
 }
 
-void Console::print(std::string_view text) { streams_->output().write(text); }
+void Console::print(std::string_view text) { streams_->output().print(text); }
 
 void Console::println(std::string_view text) {
     std::string line;
     line.reserve(text.size() + 1);
     line.append(text).push_back('\n');
-    streams_->output().write(line);
+    streams_->output().print(line);
 }
 
-void Console::printVerdict(bool value) { streams_->output().write(value ? "true\n" : "false\n"); }
+void Console::printVerdict(bool value) { streams_->output().print(value ? "true\n" : "false\n"); }
 
 ScanResult Console::scan(std::string& target) { return scanner_.readToken(target); }
