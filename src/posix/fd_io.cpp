@@ -1,6 +1,8 @@
 #include "fd_io.hpp"
 
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/socket.h>
 #include <unistd.h>
 #include <cerrno>
 
@@ -16,11 +18,12 @@ void waitFor(int fd, short events) {
     }
 }
 
-}  // namespace
-
-ssize_t readSome(int fd, void* buffer, std::size_t size) {
+// Makes `call` until it is neither interrupted nor would block; `fd` is the
+// descriptor whose readiness (`events`) it would block on.
+template <typename Call>
+ssize_t retrying(int fd, short events, Call call) {
     for (;;) {
-        const ssize_t n = read(fd, buffer, size);
+        const ssize_t n = call();
         if (n >= 0) {
             return n;
         }
@@ -30,24 +33,37 @@ ssize_t readSome(int fd, void* buffer, std::size_t size) {
         if (!wouldBlock(errno)) {
             return -1;
         }
-        waitFor(fd, POLLIN);
+        waitFor(fd, events);
     }
+}
+
+}  // namespace
+
+ssize_t readSome(int fd, void* buffer, std::size_t size) {
+    return retrying(fd, POLLIN, [&] { return read(fd, buffer, size); });
+}
+
+ssize_t peekSome(int fd, void* buffer, std::size_t size) {
+    return retrying(fd, POLLIN, [&] { return recv(fd, buffer, size, MSG_PEEK); });
+}
+
+ssize_t teeSome(int in, int out, std::size_t size) {
+    return retrying(in, POLLIN, [&] { return tee(in, out, size, 0); });
+}
+
+ssize_t spliceSome(int in, int out, std::size_t size) {
+    return retrying(in, POLLIN, [&] { return splice(in, nullptr, out, nullptr, size, 0); });
 }
 
 bool writeAll(int fd, const void* data, std::size_t size) {
     const auto* p = static_cast<const char*>(data);
     while (size > 0) {
-        const ssize_t n = write(fd, p, size);
-        if (n > 0) {
-            p += n;
-            size -= static_cast<std::size_t>(n);
-        } else if (n < 0 && errno == EINTR) {
-            continue;
-        } else if (n < 0 && wouldBlock(errno)) {
-            waitFor(fd, POLLOUT);
-        } else {
+        const ssize_t n = retrying(fd, POLLOUT, [&] { return write(fd, p, size); });
+        if (n <= 0) {
             return false;
         }
+        p += n;
+        size -= static_cast<std::size_t>(n);
     }
     return true;
 }
