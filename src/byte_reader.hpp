@@ -26,6 +26,10 @@ public:
     // Bytes handed out by the source that nobody has taken yet.
     [[nodiscard]] std::size_t unconsumed() const { return static_cast<std::size_t>(end_ - cur_); }
 
+    // The first of those bytes, for a caller that takes a run of them at once.
+    [[nodiscard]] const std::uint8_t* ahead() const { return cur_; }
+    void skip(std::size_t count) { cur_ += count; }
+
 private:
     int refill() {
         if (final_ != 0) {

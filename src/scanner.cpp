@@ -14,7 +14,7 @@ void keep(std::string& target, const Char& c) {
 
 }  // namespace
 
-ScanResult Scanner::readToken(std::string& target) {
+ScanResult Scanner::readTokenByCharacter(std::string& target) {
     target.clear();
     Char c = decoder_.next();
     while (c.code != kLineFeed && isBlank(c.code)) {

@@ -2,6 +2,7 @@
 
 #include "byte_reader.hpp"
 #include "byte_source.hpp"
+#include "common_line.hpp"
 #include "utf8.hpp"
 
 #include <cstddef>
@@ -23,12 +24,27 @@ public:
 
     explicit Scanner(ByteSource& source) : reader_(source), decoder_(reader_) {}
 
-    ScanResult readToken(std::string& target);
+    ScanResult readToken(std::string& target) {
+        // The common line, when it is at hand whole, is taken in one step;
+        // its outcome is the one reading it character by character gives.
+        if (reader_.unconsumed() >= commonLine::kWindow && !decoder_.holdsReadAhead()) {
+            const std::uint8_t* line = reader_.ahead();
+            const std::size_t length = commonLine::length(line);
+            if (length != 0) {
+                target.assign(reinterpret_cast<const char*>(line),
+                              commonLine::kDigits);  // NOLINT(*-reinterpret-cast)
+                reader_.skip(length);
+                return {1, false};
+            }
+        }
+        return readTokenByCharacter(target);
+    }
 
     // Bytes the source handed out that no read has consumed.
     [[nodiscard]] std::size_t unconsumed() const { return reader_.unconsumed(); }
 
 private:
+    ScanResult readTokenByCharacter(std::string& target);
     ScanResult finishLine(Char c);
 
     ByteReader reader_;
