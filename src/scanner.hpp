@@ -31,8 +31,8 @@ public:
             const std::uint8_t* line = reader_.ahead();
             const std::size_t length = commonLine::length(line);
             if (length != 0) {
-                target.assign(reinterpret_cast<const char*>(line),
-                              commonLine::kDigits);  // NOLINT(*-reinterpret-cast)
+                const auto* digits = reinterpret_cast<const char*>(line);  // NOLINT(*-reinterpret-cast)
+                target.assign(digits, commonLine::kDigits);
                 reader_.skip(length);
                 return {1, false};
             }
