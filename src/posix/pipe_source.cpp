@@ -15,6 +15,12 @@ PipeSource::PipeSource(int fd, TextSink& output)
         // that is refused the default size only makes the blocks smaller.
         fcntl(copyIn_.get(), F_SETPIPE_SZ, static_cast<int>(kBlockBytes));
     }
+    // Room in the input pipe for its writer to go on while a block is read;
+    // a pipe that is larger already is left so.
+    constexpr int kInputPipeBytes = static_cast<int>(4 * kBlockBytes);
+    if (fcntl(fd, F_GETPIPE_SZ) < kInputPipeBytes) {
+        fcntl(fd, F_SETPIPE_SZ, kInputPipeBytes);
+    }
 }
 
 ssize_t PipeSource::copy(std::uint8_t* block, std::size_t size) {
