@@ -53,7 +53,7 @@ TEST(CommonLine, IsThirteenDigitsThenLineFeedOrCarriageReturnLineFeed) {
 // to, one after another.
 std::string mixedLines() {
     // clang-format off
-    const std::vector<std::string> lines = {
+    const std::vector<std::string> lines = {  // NOLINT(bugprone-suspicious-missing-comma)
         "1234567890123\n", "1234567890124\r\n", "123456789012\n", "12345678901234\n",
         "1234567890123 \n", "1234567890123 X\n", "1234567890123\r\r\n", "1234567890123\rX\n",
         "123456\xB0" "890123\n", " 1234567890123\n", "\n", "1234567890123 \xE2\n",

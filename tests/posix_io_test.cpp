@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -41,9 +42,9 @@ void writeAllTo(int fd, std::string_view data) {
 
 std::string readAllFrom(int fd) {
     std::string all;
-    char buffer[4096];
-    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) {
-        all.append(buffer, static_cast<std::size_t>(n));
+    std::array<char, 4096> buffer{};
+    for (ssize_t n = 0; (n = read(fd, buffer.data(), buffer.size())) > 0;) {
+        all.append(buffer.data(), static_cast<std::size_t>(n));
     }
     return all;
 }
@@ -86,8 +87,8 @@ void expectRestUnread(int fd, const MakeSource& make) {
 }
 
 TEST(PosixSources, PipeSourceTakesOnlyTheConsumedBytes) {
-    int ends[2];
-    ASSERT_EQ(pipe(ends), 0);
+    std::array<int, 2> ends{};
+    ASSERT_EQ(pipe(ends.data()), 0);
     std::thread writer([&] {
         writeAllTo(ends[1], manyLines());
         close(ends[1]);
@@ -98,8 +99,8 @@ TEST(PosixSources, PipeSourceTakesOnlyTheConsumedBytes) {
 }
 
 TEST(PosixSources, SocketSourceTakesOnlyTheConsumedBytes) {
-    int ends[2];
-    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
+    std::array<int, 2> ends{};
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, ends.data()), 0);
     std::thread writer([&] {
         writeAllTo(ends[1], manyLines());
         shutdown(ends[1], SHUT_WR);
@@ -112,8 +113,8 @@ TEST(PosixSources, SocketSourceTakesOnlyTheConsumedBytes) {
 
 // tee(2) refuses a socket: the pipe source goes on one byte at a time.
 TEST(PosixSources, PipeSourceFallsBackWhenTeeIsRefused) {
-    int ends[2];
-    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
+    std::array<int, 2> ends{};
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, ends.data()), 0);
     std::thread writer([&] {
         writeAllTo(ends[1], manyLines());
         shutdown(ends[1], SHUT_WR);
@@ -140,15 +141,15 @@ TEST(PosixSources, FileSourceLeavesTheOffsetAfterTheConsumedBytes) {
 std::vector<std::string> receiveMessages(int fd) {
     std::vector<std::string> messages;
     std::string buffer(1U << 16U, '\0');
-    for (ssize_t n; (n = recv(fd, buffer.data(), buffer.size(), 0)) > 0;) {
+    for (ssize_t n = 0; (n = recv(fd, buffer.data(), buffer.size(), 0)) > 0;) {
         messages.emplace_back(buffer.data(), static_cast<std::size_t>(n));
     }
     return messages;
 }
 
 TEST(BufferedSink, WritesWholePrintsOfAtMostPipeBufToASocket) {
-    int ends[2];
-    ASSERT_EQ(socketpair(AF_UNIX, SOCK_SEQPACKET, 0, ends), 0);
+    std::array<int, 2> ends{};
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_SEQPACKET, 0, ends.data()), 0);
     ASSERT_EQ(outputBufferBytes(ends[0]), std::size_t{PIPE_BUF});
     std::vector<std::string> messages;
     std::thread reader([&] { messages = receiveMessages(ends[1]); });
@@ -179,8 +180,8 @@ TEST(BufferedSink, WritesWholePrintsOfAtMostPipeBufToASocket) {
 }
 
 TEST(BufferedSink, WritesAPrintLargerThanItsBufferAloneAndInOrder) {
-    int ends[2];
-    ASSERT_EQ(socketpair(AF_UNIX, SOCK_SEQPACKET, 0, ends), 0);
+    std::array<int, 2> ends{};
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_SEQPACKET, 0, ends.data()), 0);
     {
         BufferedSink sink(ends[0], 8);
         sink.print("abc");
@@ -196,8 +197,8 @@ TEST(BufferedSink, WritesAPrintLargerThanItsBufferAloneAndInOrder) {
 }
 
 TEST(BufferedSink, HoldsMoreThanPipeBufOnlyForAFileOrCharacterDevice) {
-    int ends[2];
-    ASSERT_EQ(pipe(ends), 0);
+    std::array<int, 2> ends{};
+    ASSERT_EQ(pipe(ends.data()), 0);
     EXPECT_EQ(outputBufferBytes(ends[1]), std::size_t{PIPE_BUF});
     std::FILE* file = std::tmpfile();
     ASSERT_NE(file, nullptr);

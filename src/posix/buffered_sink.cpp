@@ -6,7 +6,9 @@
 #include <climits>
 
 BufferedSink::BufferedSink(int fd, std::size_t capacity)
-    : fd_(fd), capacity_(capacity), buffer_(std::make_unique_for_overwrite<char[]>(capacity)) {
+    : fd_(fd),
+      capacity_(capacity),
+      buffer_(std::make_unique_for_overwrite<char[]>(capacity)) {  // NOLINT(*-avoid-c-arrays)
     lendRoom(buffer_.get(), buffer_.get() + capacity_);
 }
 

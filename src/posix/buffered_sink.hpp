@@ -20,7 +20,7 @@ private:
 
     int fd_;
     std::size_t capacity_;
-    std::unique_ptr<char[]> buffer_;
+    std::unique_ptr<char[]> buffer_;  // NOLINT(*-avoid-c-arrays): left uninitialised
 };
 
 // How much the sink for `fd` may hold: PIPE_BUF unless `fd` is a regular file

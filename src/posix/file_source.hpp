@@ -15,12 +15,13 @@ public:
     static constexpr std::size_t kBlockBytes = std::size_t{256} << 10U;
 
     explicit FileSource(int fd)
-        : fd_(fd), block_(std::make_unique_for_overwrite<std::uint8_t[]>(kBlockBytes)) {}
+        : fd_(fd),
+          block_(std::make_unique_for_overwrite<std::uint8_t[]>(kBlockBytes)) {}  // NOLINT(*-avoid-c-arrays)
 
     Chunk next() override;
     void leaveUnread(std::size_t count) override;
 
 private:
     int fd_;
-    std::unique_ptr<std::uint8_t[]> block_;
+    std::unique_ptr<std::uint8_t[]> block_;  // NOLINT(*-avoid-c-arrays): left uninitialised
 };

@@ -4,7 +4,7 @@ PeekingSource::PeekingSource(int fd, TextSink& output)
     : fd_(fd),
       output_(output),
       fallback_(fd, output),
-      block_(std::make_unique_for_overwrite<std::uint8_t[]>(kBlockBytes)) {}
+      block_(std::make_unique_for_overwrite<std::uint8_t[]>(kBlockBytes)) {}  // NOLINT(*-avoid-c-arrays)
 
 ByteSource::Chunk PeekingSource::next() {
     if (fellBack_) {

@@ -38,7 +38,7 @@ private:
     int fd_;
     TextSink& output_;
     SingleByteSource fallback_;
-    std::unique_ptr<std::uint8_t[]> block_;
+    std::unique_ptr<std::uint8_t[]> block_;  // NOLINT(*-avoid-c-arrays): left uninitialised
     std::size_t handedOut_ = 0;
     bool fellBack_ = false;
 };

@@ -4,22 +4,23 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+#include <array>
 
 PipeSource::PipeSource(int fd, TextSink& output)
-    : PeekingSource(fd, output), null_(open("/dev/null", O_WRONLY | O_CLOEXEC)) {
-    int ends[2] = {-1, -1};
-    if (pipe2(ends, O_CLOEXEC) == 0) {
+    : PeekingSource(fd, output), null_(open("/dev/null", O_WRONLY | O_CLOEXEC)) {  // NOLINT(*-vararg)
+    std::array<int, 2> ends{-1, -1};
+    if (pipe2(ends.data(), O_CLOEXEC) == 0) {
         copyOut_ = PrivateFd(ends[0]);
         copyIn_ = PrivateFd(ends[1]);
         // A larger copy pipe lets one tee take all the input pipe holds; where
         // that is refused the default size only makes the blocks smaller.
-        fcntl(copyIn_.get(), F_SETPIPE_SZ, static_cast<int>(kBlockBytes));
+        fcntl(copyIn_.get(), F_SETPIPE_SZ, static_cast<int>(kBlockBytes));  // NOLINT(*-vararg)
     }
     // Room in the input pipe for its writer to go on while a block is read;
     // a pipe that is larger already is left so.
     constexpr int kInputPipeBytes = static_cast<int>(4 * kBlockBytes);
-    if (fcntl(fd, F_GETPIPE_SZ) < kInputPipeBytes) {
-        fcntl(fd, F_SETPIPE_SZ, kInputPipeBytes);
+    if (fcntl(fd, F_GETPIPE_SZ) < kInputPipeBytes) {  // NOLINT(*-vararg)
+        fcntl(fd, F_SETPIPE_SZ, kInputPipeBytes);     // NOLINT(*-vararg)
     }
 }
 

@@ -5,7 +5,7 @@
 
 PrivateFd::PrivateFd(int fd) : fd_(fd) {
     if (fd >= 0 && fd <= 2) {
-        fd_ = fcntl(fd, F_DUPFD_CLOEXEC, 3);
+        fd_ = fcntl(fd, F_DUPFD_CLOEXEC, 3);  // NOLINT(*-vararg)
         close(fd);
     }
 }
