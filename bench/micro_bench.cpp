@@ -39,7 +39,9 @@ void scanLines(benchmark::State& state, const std::string& line, std::size_t chu
 }
 
 // The common line, taken in one step.
-void BM_ScanCommonLine(benchmark::State& state) { scanLines(state, "1234567890123\n", std::size_t{256} << 10U); }
+void BM_ScanCommonLine(benchmark::State& state) {
+    scanLines(state, "1234567890123\n", std::size_t{256} << 10U);
+}
 BENCHMARK(BM_ScanCommonLine);
 
 // A blank in front keeps the line off the fast path: character by character.
