@@ -15,6 +15,14 @@ void keep(std::string& target, const Char& c) {
 }  // namespace
 
 ScanResult Scanner::readTokenByCharacter(std::string& target) {
+    const ScanResult result = skipAndCollect(target);
+    // Bytes read ahead to judge a lead byte belong to the read that read
+    // them: when it ends at their U+FFFD they count as consumed with it.
+    decoder_.dropReadAhead();
+    return result;
+}
+
+ScanResult Scanner::skipAndCollect(std::string& target) {
     target.clear();
     Char c = decoder_.next();
     while (c.code != kLineFeed && isBlank(c.code)) {
@@ -51,8 +59,6 @@ ScanResult Scanner::finishLine(Char c) {
             return {1, true};
         }
         if (!isBlank(c.code)) {
-            // Bytes read ahead to judge a lead byte go with its U+FFFD.
-            decoder_.dropReadAhead();
             return {1, true};
         }
     }

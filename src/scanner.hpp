@@ -27,7 +27,8 @@ public:
     ScanResult readToken(std::string& target) {
         // The common line, when it is at hand whole, is taken in one step;
         // its outcome is the one reading it character by character gives.
-        if (reader_.unconsumed() >= commonLine::kWindow && !decoder_.holdsReadAhead()) {
+        // No read leaves bytes read ahead in the decoder for the next one.
+        if (reader_.unconsumed() >= commonLine::kWindow) {
             const std::uint8_t* line = reader_.ahead();
             const std::size_t length = commonLine::length(line);
             if (length != 0) {
@@ -46,6 +47,7 @@ public:
 
 private:
     ScanResult readTokenByCharacter(std::string& target);
+    ScanResult skipAndCollect(std::string& target);
     ScanResult finishLine(Char c);
 
     ByteReader reader_;

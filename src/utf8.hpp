@@ -33,7 +33,6 @@ public:
 
     // Bytes read ahead and not yet decoded count as consumed when a read ends.
     void dropReadAhead() { queued_ = 0; }
-    [[nodiscard]] bool holdsReadAhead() const { return queued_ != 0; }
 
 private:
     int pull();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <random>
 #include <string>
 
 namespace {
@@ -47,5 +48,33 @@ TEST(CheckDigit, OnlyTheDigitThreeCompletesTheSequence) {
         EXPECT_EQ(isRRN(number), byte == '3') << "last byte " << byte;
     }
 }
+
+#if !defined(RRN_SCALAR) && defined(__SSE2__)
+// The vector kernel against the byte-at-a-time rule: every byte value at every
+// position, and random numbers of any bytes and of digits only.
+TEST(CheckDigit, VectorKernelAgreesWithTheRuleAsItReads) {
+    const auto agree = [](const std::string& number) {
+        ASSERT_EQ(checkDigit::sse2::matches(number.data()), checkDigit::scalar::matches(number.data()))
+            << testing::PrintToString(number);
+    };
+    for (std::size_t position = 0; position < 13; ++position) {
+        for (int byte = 0; byte < 256; ++byte) {
+            std::string number = "1234567890123";
+            number[position] = static_cast<char>(byte);
+            agree(number);
+        }
+    }
+    std::mt19937 random(13);
+    std::uniform_int_distribution<int> anyByte(0, 255);
+    std::uniform_int_distribution<int> digit('0', '9');
+    for (int i = 0; i < 200000; ++i) {
+        std::string number(13, '\0');
+        for (char& c : number) {
+            c = static_cast<char>(i % 2 == 0 ? anyByte(random) : digit(random));
+        }
+        agree(number);
+    }
+}
+#endif
 
 }  // namespace
