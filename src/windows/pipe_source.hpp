@@ -1,0 +1,29 @@
+#pragma once
+
+#include "../byte_source.hpp"
+
+#include <windows.h>
+#include <cstdint>
+#include <vector>
+
+// A pipe read by peeking: the bytes handed out stay in the pipe until the next
+// call shows they were consumed, and only then are they read, so whatever was
+// not consumed stays for whoever reads the pipe next. A pipe that refuses to
+// be peeked at is read one byte per ReadFile instead.
+class PipeSource final : public ByteSource {
+public:
+    explicit PipeSource(HANDLE handle) : handle_(handle), buffer_(kPeekSize) {}
+
+    Chunk next() override;
+    void leaveUnread(std::size_t count) override;
+
+private:
+    static constexpr DWORD kPeekSize = 64 * 1024;
+
+    Chunk readOneByte();
+
+    HANDLE handle_;
+    std::vector<std::uint8_t> buffer_;
+    DWORD peeked_ = 0;  // handed out and still in the pipe
+    bool peekable_ = true;
+};
