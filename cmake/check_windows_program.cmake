@@ -1,0 +1,25 @@
+# Checks that a cross-built program is a Windows console program in the given
+# object format and that it needs no DLL beyond those every Windows has.
+#   cmake -DOBJDUMP=... -DPROGRAM=... -DFORMAT=pei-i386 -P check_windows_program.cmake
+cmake_minimum_required(VERSION 3.25)
+set(system_dlls kernel32.dll msvcrt.dll)
+
+execute_process(COMMAND ${OBJDUMP} -f -p ${PROGRAM} OUTPUT_VARIABLE dump RESULT_VARIABLE failed)
+if(failed)
+    message(FATAL_ERROR "${OBJDUMP} cannot read ${PROGRAM}")
+endif()
+if(NOT dump MATCHES "file format ${FORMAT}\n")
+    message(FATAL_ERROR "${PROGRAM} is not in the format ${FORMAT}")
+endif()
+if(NOT dump MATCHES "Subsystem[ \t]+00000003")
+    message(FATAL_ERROR "${PROGRAM} is not a console program")
+endif()
+string(REGEX MATCHALL "DLL Name: [^\n]+" imports "${dump}")
+list(TRANSFORM imports REPLACE "DLL Name: " "")
+foreach(import IN LISTS imports)
+    string(TOLOWER "${import}" dll)
+    if(NOT dll IN_LIST system_dlls)
+        message(FATAL_ERROR "${PROGRAM} needs ${import}")
+    endif()
+endforeach()
+message(STATUS "${PROGRAM}: ${FORMAT} console program importing only ${imports}")
