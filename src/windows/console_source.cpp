@@ -19,6 +19,7 @@ Outcome readUnit(HANDLE handle, char16_t& unit) {
 
 ByteSource::Chunk ConsoleSource::next() {
     bytes_.clear();
+    output_.flush();
     while (!failed_ && bytes_.empty()) {
         char16_t unit = 0;
         switch (readUnit(handle_, unit)) {

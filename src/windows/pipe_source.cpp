@@ -4,10 +4,13 @@
 
 ByteSource::Chunk PipeSource::next() {
     // Asking again means every byte peeked at last time was consumed.
-    handleio::readExactly(handle_, buffer_.data(), peeked_);
+    const DWORD consumed = peeked_;
     peeked_ = 0;
+    if (consumed > 0 && !handleio::readExactly(handle_, buffer_.data(), consumed)) {
+        return {{}, Status::Failure};
+    }
     if (!peekable_) {
-        return readOneByte();
+        return oneByte_.next();
     }
     DWORD got = 0;
     if (PeekNamedPipe(handle_, buffer_.data(), kPeekSize, &got, nullptr, nullptr) == FALSE) {
@@ -15,12 +18,12 @@ ByteSource::Chunk PipeSource::next() {
             return {{}, Status::End};
         }
         peekable_ = false;
-        return readOneByte();
+        return oneByte_.next();
     }
     if (got == 0) {
-        // Nothing there yet: wait in ReadFile for one byte. The scanner asks
-        // only when it needs a byte, so that byte is consumed.
-        return readOneByte();
+        // Nothing there yet: wait for one byte. The scanner asks only when it
+        // needs a byte, so that byte is consumed.
+        return oneByte_.next();
     }
     peeked_ = got;
     return {{buffer_.data(), got}, Status::Ok};
@@ -31,12 +34,4 @@ void PipeSource::leaveUnread(std::size_t count) {
         handleio::readExactly(handle_, buffer_.data(), peeked_ - static_cast<DWORD>(count));
     }
     peeked_ = 0;
-}
-
-ByteSource::Chunk PipeSource::readOneByte() {
-    const handleio::ReadResult r = handleio::readSome(handle_, buffer_.data(), 1);
-    if (r.status != Status::Ok) {
-        return {{}, r.status};
-    }
-    return {{buffer_.data(), 1}, Status::Ok};
 }

@@ -3,6 +3,7 @@
 #include "handle_io.hpp"
 
 ByteSource::Chunk SingleByteSource::next() {
+    output_.flush();
     const handleio::ReadResult r = handleio::readSome(handle_, &byte_, 1);
     if (r.status != Status::Ok) {
         return {{}, r.status};

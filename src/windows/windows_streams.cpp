@@ -1,8 +1,7 @@
 #include "../standard_streams.hpp"
-#include "console_sink.hpp"
+#include "buffered_sink.hpp"
 #include "console_source.hpp"
 #include "disk_file_source.hpp"
-#include "file_sink.hpp"
 #include "pipe_source.hpp"
 #include "single_byte_source.hpp"
 
@@ -11,8 +10,8 @@
 namespace {
 
 // Ctrl-C and Ctrl-Break end the process at once with status 2, printing
-// nothing. Closing the console, logging off and shutting down go on to the
-// system's default handling.
+// nothing, not even what the output still holds back. Closing the console,
+// logging off and shutting down go on to the system's default handling.
 BOOL WINAPI onConsoleEvent(DWORD event) {
     if (event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT) {
         ExitProcess(2);
@@ -25,9 +24,11 @@ bool isConsole(HANDLE handle) {
     return GetConsoleMode(handle, &mode) != FALSE;
 }
 
-std::unique_ptr<ByteSource> openInput(HANDLE handle) {
+// The way to read `handle` that takes no byte beyond those consumed, chosen
+// once by what it is; one byte per ReadFile serves wherever nothing better does.
+std::unique_ptr<ByteSource> openInput(HANDLE handle, TextSink& output) {
     if (isConsole(handle)) {
-        return std::make_unique<ConsoleSource>(handle);
+        return std::make_unique<ConsoleSource>(handle, output);
     }
     switch (GetFileType(handle)) {
         case FILE_TYPE_DISK:
@@ -36,30 +37,23 @@ std::unique_ptr<ByteSource> openInput(HANDLE handle) {
             }
             break;
         case FILE_TYPE_PIPE:
-            return std::make_unique<PipeSource>(handle);
+            return std::make_unique<PipeSource>(handle, output);
         default:
             break;
     }
-    return std::make_unique<SingleByteSource>(handle);
-}
-
-std::unique_ptr<TextSink> openOutput(HANDLE handle) {
-    if (isConsole(handle)) {
-        return std::make_unique<ConsoleSink>(handle);
-    }
-    return std::make_unique<FileSink>(handle);
+    return std::make_unique<SingleByteSource>(handle, output);
 }
 
 class WindowsStreams final : public StandardStreams {
 public:
-    WindowsStreams(HANDLE in, HANDLE out) : input_(openInput(in)), output_(openOutput(out)) {}
+    WindowsStreams(HANDLE in, HANDLE out) : output_(out, isConsole(out)), input_(openInput(in, output_)) {}
 
     ByteSource& input() override { return *input_; }
-    TextSink& output() override { return *output_; }
+    TextSink& output() override { return output_; }
 
 private:
+    BufferedSink output_;
     std::unique_ptr<ByteSource> input_;
-    std::unique_ptr<TextSink> output_;
 };
 
 }  // namespace
