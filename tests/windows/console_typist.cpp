@@ -43,8 +43,11 @@ int wmain(int argc, wchar_t** argv) {
     HANDLE console = CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                  &inherit, OPEN_EXISTING, 0, nullptr);
     HANDLE output = CreateFileW(argv[2], GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS, 0, nullptr);
-    if (console == INVALID_HANDLE_VALUE || output == INVALID_HANDLE_VALUE) {
+    if (console == INVALID_HANDLE_VALUE) {
         return 101;
+    }
+    if (output == INVALID_HANDLE_VALUE) {
+        return 105;
     }
 
     STARTUPINFOW startup{};

@@ -1,19 +1,42 @@
-#include "../dialogue_cases.hpp"
-#include "pty_session.hpp"
+#include "dialogue_cases.hpp"
+#include "pseudo_terminal.hpp"
+#include "spawn.hpp"
 #include "wine.hpp"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cctype>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
 
-// On a terminal wine gives the program a console, read with ReadConsoleW.
+// The modes the wine console gives its terminal once it reads, set from the
+// start, so that keys typed before then are not echoed or changed by the
+// terminal itself: the console echoes and edits lines. Ctrl-C still raises
+// SIGINT, which wine turns into the console's Ctrl-C event.
+void setConsoleModes(int terminal) {
+    termios modes{};
+    tcgetattr(terminal, &modes);
+    modes.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+    modes.c_iflag &= ~static_cast<tcflag_t>(ICRNL);
+    tcsetattr(terminal, TCSANOW, &modes);
+}
+
+// A Windows program of the x86_64 build run under wine on a pseudo-terminal,
+// where wine gives it a console, read with ReadConsoleW.
 class WineConsole : public testing::Test {
 protected:
     void SetUp() override {
@@ -22,48 +45,101 @@ protected:
         }
     }
 
-    static bool waitToShow(PtySession& session, const std::string& ending) {
-        return session.waitUntil(
-            [&](const std::string& screen) { return wine::shown(screen).ends_with(ending); });
+    void start(const std::string& program, const std::vector<std::string>& args = {}) {
+        setConsoleModes(pty_.slave.get());
+        fcntl(pty_.master.get(), F_SETFL, O_NONBLOCK);  // NOLINT(*-vararg)
+        Launch how;
+        how.command = wine::command(program, args);
+        how.environment = wine::environment();
+        how.descriptors = {kTerminal, kTerminal, kTerminal};
+        how.terminal = pty_.slaveName;
+        pid_ = launch(how);
+        pty_.slave.reset();
     }
+
+    void type(std::string_view keys) const { writeAll(pty_.master.get(), keys); }
+
+    // Reads the screen until what it shows ends with `text`.
+    bool shows(std::string_view text) {
+        while (!wine::shown(screen_).ends_with(text)) {
+            pollfd p{pty_.master.get(), POLLIN, 0};
+            if (poll(&p, 1, millisecondsUntil(deadline_)) <= 0 ||
+                !readAvailable(pty_.master.get(), screen_)) {
+                return wine::shown(screen_).ends_with(text);
+            }
+        }
+        return true;
+    }
+
+    // Waits for the program to end, then reads what the console showed last.
+    ExitStatus end() {
+        const ExitStatus status = waitForExit(pid_, deadline_);
+        pid_ = -1;
+        screen_ +=
+            readUntilEnd(pty_.master.get(), std::chrono::steady_clock::now() + std::chrono::seconds(5));
+        return status;
+    }
+
+    [[nodiscard]] std::string shown() const { return wine::shown(screen_); }
+    [[nodiscard]] const std::string& screen() const { return screen_; }
+
+    void TearDown() override {
+        if (pid_ > 0) {
+            waitForExit(pid_, std::chrono::steady_clock::now());
+        }
+    }
+
+private:
+    Deadline deadline_ = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    PseudoTerminal pty_ = openPseudoTerminal();
+    pid_t pid_ = -1;
+    std::string screen_;
 };
 
 TEST_F(WineConsole, ShowsEachVerdictAtTheStartOfTheNextLine) {
-    PtySession session(wine::command("rrn-validator.exe"), wine::environment());
-    ASSERT_TRUE(waitToShow(session, kTitle + "> "));
-    session.type("1234567890123\r");
-    ASSERT_TRUE(waitToShow(session, "true\n> ")) << testing::PrintToString(session.screen());
-    session.type("1234567890124\r");
-    ASSERT_TRUE(waitToShow(session, "false\n> "));
-    session.type("\r");
-    EXPECT_EQ(session.finish(), 0);
-    EXPECT_EQ(wine::shown(session.screen()), kTitle + "> 1234567890123\ntrue\n> 1234567890124\nfalse\n> \n");
+    start("rrn-validator.exe");
+    ASSERT_TRUE(shows(kTitle + "> ")) << testing::PrintToString(screen());
+    type("1234567890123\r");
+    ASSERT_TRUE(shows("true\n> ")) << testing::PrintToString(screen());
+    type("1234567890124\r");
+    ASSERT_TRUE(shows("false\n> ")) << testing::PrintToString(screen());
+    type("\r");
+    EXPECT_EQ(end(), ExitStatus::exited(0));
+    EXPECT_EQ(shown(), kTitle + "> 1234567890123\ntrue\n> 1234567890124\nfalse\n> \n");
 }
 
-TEST_F(WineConsole, CtrlCEndsTheProcessWithStatusTwoAndNothingShown) {
-    for (const std::string typed : {"", "12345"}) {
-        PtySession session(wine::command("rrn-validator.exe"), wine::environment());
-        ASSERT_TRUE(waitToShow(session, kTitle + "> "));
-        session.type("1234567890123\r");
-        ASSERT_TRUE(waitToShow(session, "true\n> "));
-        session.type(typed);
-        ASSERT_TRUE(waitToShow(session, "> " + typed)) << testing::PrintToString(session.screen());
-        session.type("\x03");
-        EXPECT_EQ(session.finish(), 2) << "typed " << typed;
-        EXPECT_TRUE(wine::shown(session.screen()).ends_with("true\n> " + typed))
-            << "typed " << typed << testing::PrintToString(session.screen());
-    }
+class WineConsoleInterrupt : public WineConsole, public testing::WithParamInterface<std::string> {};
+
+TEST_P(WineConsoleInterrupt, CtrlCEndsWithStatusTwoAndNothingMoreShown) {
+    const std::string& typed = GetParam();
+    start("rrn-validator.exe");
+    ASSERT_TRUE(shows(kTitle + "> ")) << testing::PrintToString(screen());
+    type("1234567890123\r");
+    ASSERT_TRUE(shows("true\n> ")) << testing::PrintToString(screen());
+    type(typed);
+    ASSERT_TRUE(shows("> " + typed)) << testing::PrintToString(screen());
+    type(std::string(1, kInterrupt));
+    EXPECT_EQ(end(), ExitStatus::exited(2));
+    EXPECT_TRUE(shown().ends_with("true\n> " + typed)) << testing::PrintToString(screen());
 }
+
+// At an empty prompt, and with a line half typed.
+INSTANTIATE_TEST_SUITE_P(Typed, WineConsoleInterrupt, testing::Values("", "12345"),
+                         [](const testing::TestParamInfo<std::string>& p) {
+                             return p.param.empty() ? std::string("Nothing") : "Digits";
+                         });
 
 // Keys typed into the console as UTF-16 units, each line ended by Enter,
 // which the console delivers as CR LF; then what standard output holds after
 // the title line. A terminal cannot send a surrogate without its partner, so
-// a Windows program types these into the console itself.
+// a Windows program types them into the console itself.
 struct TypedCase {
     const char* name;
     std::u16string keys;
     std::string output;
 };
+
+void PrintTo(const TypedCase& c, std::ostream* os) { *os << c.name; }
 
 // clang-format off
 std::vector<TypedCase> typedCases() {
@@ -87,25 +163,37 @@ std::vector<TypedCase> typedCases() {
 std::string hexUnits(const std::u16string& keys) {
     std::string hex;
     for (const char16_t unit : keys) {
-        char buffer[8];
-        std::snprintf(buffer, sizeof buffer, "%s%X", hex.empty() ? "" : ",", static_cast<unsigned>(unit));
-        hex += buffer;
+        std::array<char, 8> digits{};
+        std::snprintf(digits.data(), digits.size(), "%s%X", hex.empty() ? "" : ",",
+                      static_cast<unsigned>(unit));
+        hex += digits.data();
     }
     return hex;
 }
 
-TEST_F(WineConsole, TypedTextReachesTheScannerAsUtf8) {
-    const std::filesystem::path output =
-        std::filesystem::path(RRN_WINE_PREFIX).parent_path() / "typed-output";
-    for (const TypedCase& c : typedCases()) {
-        PtySession session(wine::command("console_typist.exe", {wine::windowsProgram("rrn-validator.exe"),
-                                                                wine::windowsPath(output), hexUnits(c.keys)}),
-                           wine::environment());
-        EXPECT_EQ(session.finish(), 0) << c.name;
-        std::ifstream in(output, std::ios::binary);
-        const std::string got{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        EXPECT_EQ(got, kTitle + c.output) << c.name;
+std::string identifier(std::string text) {
+    for (char& c : text) {
+        c = std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '_';
     }
+    return text;
 }
+
+class WineConsoleTyping : public WineConsole, public testing::WithParamInterface<TypedCase> {};
+
+TEST_P(WineConsoleTyping, TypedTextReachesTheScannerAsUtf8) {
+    const TypedCase& c = GetParam();
+    // The tests may run side by side: each writes a file of its own.
+    const std::filesystem::path output =
+        std::filesystem::path(RRN_WINE_PREFIX).parent_path() / ("typed-" + identifier(c.name));
+    start("console_typist.exe",
+          {wine::windowsProgram("rrn-validator.exe"), wine::windowsPath(output), hexUnits(c.keys)});
+    EXPECT_EQ(end(), ExitStatus::exited(0));
+    std::ifstream in(output, std::ios::binary);
+    const std::string got{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(got, kTitle + c.output);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, WineConsoleTyping, testing::ValuesIn(typedCases()),
+                         [](const testing::TestParamInfo<TypedCase>& p) { return identifier(p.param.name); });
 
 }  // namespace

@@ -1,5 +1,5 @@
-#include "../dialogue_cases.hpp"
 #include "child_process.hpp"
+#include "dialogue_cases.hpp"
 #include "wine.hpp"
 
 #include <gtest/gtest.h>
@@ -17,23 +17,23 @@ namespace {
 // How standard input reaches the Windows program: a Linux file or pipe, which
 // wine hands over as a disk file or a pipe of its own kind, or a Windows pipe
 // made by a Windows program, filled all at once or a few bytes at a time.
-enum class Input : std::uint8_t { LinuxFile, LinuxPipe, WindowsPipe, WindowsPipeInPieces };
+enum class WindowsInput : std::uint8_t { LinuxFile, LinuxPipe, WindowsPipe, WindowsPipeInPieces };
 
-std::string inputName(Input input) {
+std::string inputName(WindowsInput input) {
     switch (input) {
-        case Input::LinuxFile:
+        case WindowsInput::LinuxFile:
             return "LinuxFile";
-        case Input::LinuxPipe:
+        case WindowsInput::LinuxPipe:
             return "LinuxPipe";
-        case Input::WindowsPipe:
+        case WindowsInput::WindowsPipe:
             return "WindowsPipe";
-        case Input::WindowsPipeInPieces:
+        case WindowsInput::WindowsPipeInPieces:
             return "WindowsPipeInPieces";
     }
     return "";
 }
 
-void PrintTo(Input input, std::ostream* os) { *os << inputName(input); }
+void PrintTo(WindowsInput input, std::ostream* os) { *os << inputName(input); }
 
 std::string slurp(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -64,25 +64,29 @@ private:
     std::filesystem::path path_;
 };
 
-ChildOutcome run(Input kind, const std::string& input) {
-    if (kind == Input::LinuxFile || kind == Input::LinuxPipe) {
-        return runChild(wine::command("rrn-validator.exe"), wine::environment(),
-                        kind == Input::LinuxFile ? InputKind::File : InputKind::Pipe, input);
+Result runUnderWine(WindowsInput kind, const std::string& input) {
+    Run run;
+    run.environment = wine::environment();
+    if (kind == WindowsInput::LinuxFile || kind == WindowsInput::LinuxPipe) {
+        run.command = wine::command("rrn-validator.exe");
+        run.input = kind == WindowsInput::LinuxFile ? Input::File : Input::Pipe;
+        run.inputBytes = input;
+        return runChild(run);
     }
     const ScratchDirectory scratch;
     const std::filesystem::path in = scratch.path() / "input";
     const std::filesystem::path left = scratch.path() / "left";
     std::ofstream(in, std::ios::binary) << input;
-    const std::string piece = kind == Input::WindowsPipe ? "65536" : "3";
-    ChildOutcome outcome =
-        runChild(wine::command("pipe_feeder.exe", {wine::windowsProgram("rrn-validator.exe"),
-                                                   wine::windowsPath(in), wine::windowsPath(left), piece}),
-                 wine::environment(), InputKind::File, "");
-    outcome.unread = slurp(left);
-    return outcome;
+    const std::string piece = kind == WindowsInput::WindowsPipe ? "65536" : "3";
+    run.command = wine::command("pipe_feeder.exe", {wine::windowsProgram("rrn-validator.exe"),
+                                                    wine::windowsPath(in), wine::windowsPath(left), piece});
+    run.input = Input::File;
+    Result result = runChild(run);
+    result.unread = slurp(left);
+    return result;
 }
 
-class WineDialogue : public testing::TestWithParam<Input> {
+class WineDialogue : public testing::TestWithParam<WindowsInput> {
 protected:
     void SetUp() override {
         if (const std::string why = wine::missing(); !why.empty()) {
@@ -93,18 +97,18 @@ protected:
 
 TEST_P(WineDialogue, FollowsTheDialogueTable) {
     for (const DialogueCase& c : dialogueCases()) {
-        const ChildOutcome got = run(GetParam(), c.input);
-        ASSERT_NE(got.status, -1) << c.name << ": did not end by itself";
-        EXPECT_EQ(got.status, 0) << c.name;
-        EXPECT_EQ(got.output, kTitle + c.output) << c.name;
-        EXPECT_EQ(got.errors, "") << c.name;
+        const Result got = runUnderWine(GetParam(), c.input);
+        ASSERT_FALSE(got.status.timedOut) << c.name;
+        EXPECT_EQ(got.status, ExitStatus::exited(0)) << c.name;
+        EXPECT_EQ(got.out, kTitle + c.output) << c.name;
+        EXPECT_EQ(got.err, "") << c.name;
         EXPECT_EQ(got.unread, c.unread) << c.name;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, WineDialogue,
-                         testing::Values(Input::LinuxFile, Input::LinuxPipe, Input::WindowsPipe,
-                                         Input::WindowsPipeInPieces),
-                         [](const testing::TestParamInfo<Input>& p) { return inputName(p.param); });
+                         testing::Values(WindowsInput::LinuxFile, WindowsInput::LinuxPipe,
+                                         WindowsInput::WindowsPipe, WindowsInput::WindowsPipeInPieces),
+                         [](const testing::TestParamInfo<WindowsInput>& p) { return inputName(p.param); });
 
 }  // namespace
