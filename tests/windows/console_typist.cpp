@@ -6,6 +6,8 @@
 // The program reads the console and writes its standard output to
 // OUTPUT-FILE. The exit status is the program's, or 100 and up when the typist
 // itself fails.
+#include "start_child.hpp"
+
 #include <windows.h>
 
 #include <array>
@@ -57,9 +59,7 @@ int wmain(int argc, wchar_t** argv) {
     startup.hStdOutput = output;
     startup.hStdError = output;
     PROCESS_INFORMATION child{};
-    std::wstring commandLine = L"\"" + std::wstring(argv[1]) + L"\"";
-    if (CreateProcessW(argv[1], commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
-                       &child) == FALSE) {
+    if (!startChild(argv[1], startup, child)) {
         return 102;
     }
 

@@ -6,6 +6,8 @@
 // has ended, what it left in the pipe goes to LEFTOVER-FILE. Standard output
 // is the program's; the exit status is the program's, or 100 and up when the
 // feeder itself fails.
+#include "start_child.hpp"
+
 #include <windows.h>
 
 #include <algorithm>
@@ -71,9 +73,7 @@ int wmain(int argc, wchar_t** argv) {
     startup.hStdOutput = inheritable(GetStdHandle(STD_OUTPUT_HANDLE));
     startup.hStdError = inheritable(GetStdHandle(STD_ERROR_HANDLE));
     PROCESS_INFORMATION child{};
-    std::wstring commandLine = L"\"" + std::wstring(argv[1]) + L"\"";
-    if (CreateProcessW(argv[1], commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
-                       &child) == FALSE) {
+    if (!startChild(argv[1], startup, child)) {
         return 104;
     }
 

@@ -9,14 +9,14 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cctype>
 #include <chrono>
-#include <cstdio>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -160,15 +160,14 @@ std::vector<TypedCase> typedCases() {
 }
 // clang-format on
 
+// The units as the typist takes them: hexadecimal, separated by commas.
 std::string hexUnits(const std::u16string& keys) {
-    std::string hex;
-    for (const char16_t unit : keys) {
-        std::array<char, 8> digits{};
-        std::snprintf(digits.data(), digits.size(), "%s%X", hex.empty() ? "" : ",",
-                      static_cast<unsigned>(unit));
-        hex += digits.data();
+    std::ostringstream hex;
+    hex << std::hex << std::uppercase;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        hex << (i == 0 ? "" : ",") << static_cast<unsigned>(keys[i]);
     }
-    return hex;
+    return hex.str();
 }
 
 std::string identifier(std::string text) {
@@ -187,7 +186,7 @@ TEST_P(WineConsoleTyping, TypedTextReachesTheScannerAsUtf8) {
         std::filesystem::path(RRN_WINE_PREFIX).parent_path() / ("typed-" + identifier(c.name));
     start("console_typist.exe",
           {wine::windowsProgram("rrn-validator.exe"), wine::windowsPath(output), hexUnits(c.keys)});
-    EXPECT_EQ(end(), ExitStatus::exited(0));
+    EXPECT_EQ(end(), ExitStatus::exited(0)) << testing::PrintToString(screen());
     std::ifstream in(output, std::ios::binary);
     const std::string got{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     EXPECT_EQ(got, kTitle + c.output);
