@@ -86,7 +86,7 @@ Result runUnderWine(WindowsInput kind, const std::string& input) {
     return result;
 }
 
-class WineDialogue : public testing::TestWithParam<WindowsInput> {
+class WineTest : public testing::Test {
 protected:
     void SetUp() override {
         if (const std::string why = wine::missing(); !why.empty()) {
@@ -94,6 +94,8 @@ protected:
         }
     }
 };
+
+class WineDialogue : public WineTest, public testing::WithParamInterface<WindowsInput> {};
 
 TEST_P(WineDialogue, FollowsTheDialogueTable) {
     for (const DialogueCase& c : dialogueCases()) {
@@ -110,5 +112,34 @@ INSTANTIATE_TEST_SUITE_P(Inputs, WineDialogue,
                          testing::Values(WindowsInput::LinuxFile, WindowsInput::LinuxPipe,
                                          WindowsInput::WindowsPipe, WindowsInput::WindowsPipeInPieces),
                          [](const testing::TestParamInfo<WindowsInput>& p) { return inputName(p.param); });
+
+class WineEdges : public WineTest {};
+
+// Standard input closed or unreadable: every read fails, so one prompt and
+// the end. Standard output closed or failing: every print is lost, and the
+// dialogue still reads one token a turn and ends by its own rules.
+TEST_F(WineEdges, FailingStreamsChangeNothingButWhatIsShown) {
+    for (const Input in : {Input::Closed, Input::Unreadable}) {
+        ::Run run;
+        run.command = wine::command("rrn-validator.exe");
+        run.environment = wine::environment();
+        run.input = in;
+        const Result got = runChild(run);
+        EXPECT_EQ(got.status, ExitStatus::exited(0)) << nameOf(in);
+        EXPECT_EQ(got.out, kTitle + "> ") << nameOf(in);
+    }
+    for (const Output out : {Output::Closed, Output::Full}) {
+        ::Run run;
+        run.command = wine::command("rrn-validator.exe");
+        run.environment = wine::environment();
+        run.input = Input::File;
+        run.inputBytes = "1234567890123\n1234567890124\n\nrest\n";
+        run.output = out;
+        const Result got = runChild(run);
+        EXPECT_EQ(got.status, ExitStatus::exited(0)) << nameOf(out);
+        EXPECT_EQ(got.unread, "rest\n") << nameOf(out);
+        EXPECT_EQ(got.err, "") << nameOf(out);
+    }
+}
 
 }  // namespace
