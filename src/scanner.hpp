@@ -33,8 +33,7 @@ public:
             const std::size_t length = commonLine::length(line);
             if (length != 0) {
                 const auto* digits = reinterpret_cast<const char*>(line);  // NOLINT(*-reinterpret-cast)
-                target.clear();  // then append(): fewer instructions than assign()
-                target.append(digits, commonLine::kDigits);
+                target.assign(digits, commonLine::kDigits);
                 reader_.skip(length);
                 return {1, false};
             }
