@@ -48,9 +48,5 @@ struct Result {
 // Runs the child to its end and gathers what it left behind.
 Result runChild(const Run& run);
 
-inline void PrintTo(Input kind, std::ostream* os) {
-    *os << nameOf(kind);
-}
-inline void PrintTo(Output kind, std::ostream* os) {
-    *os << nameOf(kind);
-}
+inline void PrintTo(Input kind, std::ostream* os) { *os << nameOf(kind); }
+inline void PrintTo(Output kind, std::ostream* os) { *os << nameOf(kind); }

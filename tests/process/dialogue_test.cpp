@@ -10,9 +10,7 @@
 #include <tuple>
 #include <vector>
 
-void PrintTo(const DialogueCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const DialogueCase& c, std::ostream* os) { *os << c.name; }
 
 namespace {
 

@@ -48,9 +48,7 @@ private:
     posix_spawnattr_t attributes_{};
 };
 
-std::string_view nameOf(std::string_view entry) {
-    return entry.substr(0, entry.find('='));
-}
+std::string_view nameOf(std::string_view entry) { return entry.substr(0, entry.find('=')); }
 
 // Our environment with the given entries set on top.
 std::vector<std::string> environmentWith(const std::vector<std::string>& extra) {
