@@ -1,4 +1,4 @@
-#include "posix/buffered_sink.hpp"
+#include "posix/fd_sink.hpp"
 #include "posix/file_source.hpp"
 #include "posix/pipe_source.hpp"
 #include "posix/private_fd.hpp"
@@ -157,7 +157,7 @@ TEST(BufferedSink, WritesWholePrintsOfAtMostPipeBufToASocket) {
     std::string all;
     std::vector<std::size_t> printEnds;
     {
-        BufferedSink sink(ends[0], outputBufferBytes(ends[0]));
+        FdSink sink(ends[0], outputBufferBytes(ends[0]));
         for (int i = 0; i < 20000; ++i) {
             const std::string_view text = prints[static_cast<std::size_t>(i) % prints.size()];
             sink.print(text);
@@ -183,7 +183,7 @@ TEST(BufferedSink, WritesAPrintLargerThanItsBufferAloneAndInOrder) {
     std::array<int, 2> ends{};
     ASSERT_EQ(socketpair(AF_UNIX, SOCK_SEQPACKET, 0, ends.data()), 0);
     {
-        BufferedSink sink(ends[0], 8);
+        FdSink sink(ends[0], 8);
         sink.print("abc");
         sink.print("a print of more than eight bytes");
         sink.print("de");

@@ -1,5 +1,5 @@
 #include "../standard_streams.hpp"
-#include "buffered_sink.hpp"
+#include "fd_sink.hpp"
 #include "file_source.hpp"
 #include "pipe_source.hpp"
 #include "single_byte_source.hpp"
@@ -71,7 +71,7 @@ public:
     TextSink& output() override { return output_; }
 
 private:
-    BufferedSink output_;
+    FdSink output_;
     std::unique_ptr<ByteSource> input_;
 };
 

@@ -1,7 +1,7 @@
 #include "../standard_streams.hpp"
-#include "buffered_sink.hpp"
 #include "console_source.hpp"
 #include "disk_file_source.hpp"
+#include "handle_sink.hpp"
 #include "pipe_source.hpp"
 #include "single_byte_source.hpp"
 
@@ -52,7 +52,7 @@ public:
     TextSink& output() override { return output_; }
 
 private:
-    BufferedSink output_;
+    HandleSink output_;
     std::unique_ptr<ByteSource> input_;
 };
 

@@ -1,4 +1,4 @@
-#include "buffered_sink.hpp"
+#include "handle_sink.hpp"
 
 #include "handle_io.hpp"
 
@@ -13,9 +13,8 @@ constexpr std::size_t kPipeBytes = 4096;
 constexpr std::size_t kLargeBytes = std::size_t{64} << 10U;
 
 std::size_t capacityFor(HANDLE handle, bool console) {
-    return console || GetFileType(handle) == FILE_TYPE_DISK || GetFileType(handle) == FILE_TYPE_CHAR
-               ? kLargeBytes
-               : kPipeBytes;
+    const DWORD type = GetFileType(handle);
+    return console || type == FILE_TYPE_DISK || type == FILE_TYPE_CHAR ? kLargeBytes : kPipeBytes;
 }
 
 void writeConsole(HANDLE handle, const char* data, std::size_t size) {
@@ -43,33 +42,10 @@ void writeConsole(HANDLE handle, const char* data, std::size_t size) {
 
 }  // namespace
 
-BufferedSink::BufferedSink(HANDLE handle, bool console)
-    : handle_(handle),
-      console_(console),
-      capacity_(capacityFor(handle, console)),
-      buffer_(std::make_unique_for_overwrite<char[]>(capacity_)) {  // NOLINT(*-avoid-c-arrays)
-    lendRoom(buffer_.get(), buffer_.get() + capacity_);
-}
+HandleSink::HandleSink(HANDLE handle, bool console)
+    : BufferedSink(capacityFor(handle, console)), handle_(handle), console_(console) {}
 
-void BufferedSink::flush() {
-    const char* held = buffer_.get();
-    const auto size = static_cast<std::size_t>(roomBegin() - held);
-    if (size > 0) {
-        writeOut(held, size);
-        lendRoom(buffer_.get(), buffer_.get() + capacity_);
-    }
-}
-
-void BufferedSink::write(std::string_view text) {
-    flush();
-    if (text.size() > capacity_) {
-        writeOut(text.data(), text.size());  // a print larger than the buffer goes alone
-        return;
-    }
-    print(text);
-}
-
-void BufferedSink::writeOut(const char* data, std::size_t size) {
+void HandleSink::writeOut(const char* data, std::size_t size) {
     if (console_) {
         writeConsole(handle_, data, size);
     } else {
